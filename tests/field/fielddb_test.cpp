@@ -464,6 +464,15 @@ TEST_P(FieldServer, TheAddressTakesWhatItLeavesOutFromLibpqsEnvironmentAndNeverS
     EXPECT_TRUE(field::Database::open(onlyName, fault).has_value()) << fault;
     for (const char *name : { "PGHOST", "PGPORT", "PGUSER", "PGPASSWORD" })
         ::unsetenv(name);
+    // Further keywords reach libpq as they were written, blanks and all.
+    {
+        std::optional<field::Database> named
+            = field::Database::open(where + "?application_name=Feld%20Nord%27s", fault);
+        ASSERT_TRUE(named.has_value()) << fault;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM pg_stat_activity"
+                        " WHERE application_name = 'Feld Nord''s'"),
+            1);
+    }
     // Addresses that cannot be read are refused with what is wrong, the password hidden.
     for (const char *bad : { "postgresql://ich:geheim@host:70000/feld",
              "postgresql://ich:geheim@host/", "postgresql://ich:geheim@ho%zzst/feld",
